@@ -144,6 +144,25 @@ LoweringResult<ScalarValue> run_time_literal_layout(FunctionLowering& lowering, 
 
 }  // namespace
 
+bool fits_static_layout(LoweringContext& context, const vhdl_analyzer::StaticValue& value,
+                        std::uint64_t layout) {
+  const std::byte* record = layout_record(context, layout);
+  ml::LayoutHeader header = ml::read_layout(record);
+  if (std::holds_alternative<ml::DiscreteLayout>(header) || std::holds_alternative<ml::FpLayout>(header))
+    return value.is_scalar();
+  if (const auto* array = std::get_if<ml::ArrayLayout>(&header)) {
+    if (!value.is_array() || value.size() != ml::array_length(*array)) return false;
+    for (const vhdl_analyzer::StaticValue& element : value.elements())
+      if (!fits_static_layout(context, element, array->inner_layout)) return false;
+    return true;
+  }
+  const auto& fields = std::get<ml::RecordLayoutHeader>(header);
+  if (!value.is_record() || value.size() != fields.num_fields) return false;
+  for (std::uint32_t i = 0; i < fields.num_fields; ++i)
+    if (!fits_static_layout(context, value.elements()[i], ml::read_field(record, i).layout)) return false;
+  return true;
+}
+
 bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index) {
   auto low = static_cast<std::int64_t>(values::scalar_word(bounds.low()));
   auto high = static_cast<std::int64_t>(values::scalar_word(bounds.high()));

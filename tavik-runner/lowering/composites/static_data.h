@@ -32,6 +32,10 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
 std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& lowering, EntityRef array_type,
                                                              std::uint32_t dimension = 0);
 
+// Whether the value has the shape of the static layout, so that it can be placed under it.
+bool fits_static_layout(LoweringContext& context, const vhdl_analyzer::StaticValue& value,
+                        std::uint64_t layout);
+
 // Whether the index lies within the static bounds.
 bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index);
 

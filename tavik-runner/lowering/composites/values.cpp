@@ -485,12 +485,9 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
   if (std::uint64_t dimensions = array_dimensions(lowering, type); dimensions > 1)
     return static_matrix_layout(lowering, expression, type, value, context, dimensions);
   if (context) {
-    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, *context)) {
-      const auto* array = std::get_if<ml::ArrayLayout>(&*header);
-      if ((array != nullptr && value.is_array() && ml::array_length(*array) == value.size()) ||
-          (value.is_record() && std::holds_alternative<ml::RecordLayoutHeader>(*header)))
-        return std::optional<ScalarValue>{*context};
-    }
+    if (static_layout(lowering.context, *context) &&
+        fits_static_layout(lowering.context, value, context->immediate_word()))
+      return std::optional<ScalarValue>{*context};
     // Analysis evaluates an aggregate with `others` for the target's declared subtype; a slice target gives
     // it other bounds (`v(1 to 2) := (others => 0)`), which the aggregate takes at run time.
     if (has_others_choice(lowering, expression)) return std::optional<ScalarValue>{};
@@ -538,6 +535,9 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
     }
   }
   if (!static_layout(lowering.context, own)) return std::optional<ScalarValue>{};
+  // A value whose subelements have other lengths than the subtype's (`(a => "101")` for a field of four
+  // elements) is built at run time, where its conversion to the target's subtype fails if ever it runs.
+  if (!fits_static_layout(lowering.context, value, own.immediate_word())) return std::optional<ScalarValue>{};
   return std::optional<ScalarValue>{own};
 }
 
