@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "vhdl/analyzer/attribute_codes.h"
@@ -120,8 +121,14 @@ void check_pure_references(Context& context, RunCache& cache) {
         if (target.is_set() && context.kind(target) != NodeKind::Error &&
             (is_outside_scopes(context, cache, target, context.here(function)) ||
              is_impure_function(context, target))) {
+          // A file is a side effect wherever it is declared: the note points at its declaration.
+          EntityRef object = unalias(context, target);
+          RelatedDeclaration note{object, NoteLabel::BecauseOfThis};
+          std::span<const RelatedDeclaration> related;
+          if (object.is_set() && context.kind(object) == NodeKind::FileDeclaration)
+            related = std::span(&note, 1);
           context.push_relaxable_diagnostic(
-              context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::SideEffect));
+              context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::SideEffect, related));
           continue;
         }
       }
