@@ -375,6 +375,13 @@ std::vector<std::optional<RangeBounds>> array_dimension_ranges(Evaluator& evalua
       subtype = unalias(context, type_mark_entity(context, at(subtype, indication->type_mark)));
     } else if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
       subtype = at(subtype, declaration->subtype);
+    } else if (const auto* element = node.get_if<vhdl_ast::ElementSubtype>()) {
+      // An element constrained by the subtype of its array or record: its index ranges, if the
+      // constraint gives them, else those of its declared subtype.
+      const auto* array = context.node(element->element.ref).get_if<vhdl_ast::ArrayConstraint>();
+      if (array != nullptr && array->index_ranges.size != 0)
+        return ranges_of(element->element.ref, array->index_ranges);
+      subtype = element->base.ref;
     } else if (const auto* type = node.get_if<vhdl_ast::TypeDeclaration>()) {
       EntityRef definition = at(subtype, type->definition);
       const auto* constrained = context.node(definition).get_if<vhdl_ast::ConstrainedArrayDefinition>();

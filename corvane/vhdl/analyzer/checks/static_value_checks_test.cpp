@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
@@ -563,6 +564,86 @@ TEST(StaticValueChecks, SliceTargetsOfTheValuesLengthPass) {
     EXPECT_EQ(reports, 0u) << text;
   }
 }
+
+// Subelements constrained by the subtype of the object or target, through a record constraint or an
+// element constraint, take static values of their lengths; an empty detail means no report.
+struct ConstrainedElementRow {
+  const char* name;
+  const char* text;
+  const char* detail;
+  vhdl_diagnostic::Severity severity;
+};
+
+constexpr const char* CONSTRAINED_TYPES =
+    "entity e is generic (g : natural := 4); end; architecture a of e is "
+    "type rec is record a : bit_vector; b : string; end record; "
+    "type recs is array (natural range <>) of rec; type bvs is array (natural range <>) of bit_vector; "
+    "type grid is array (natural range <>) of bvs; subtype srec is rec(a(3 downto 0), b(1 to 2)); ";
+
+const ConstrainedElementRow CONSTRAINED_ELEMENT_ROWS[] = {
+    {"record constraint of a constant",
+     "constant c : rec(a(3 downto 0), b(1 to 2)) := (a => \"101\", b => \"ab\"); "
+     "begin end;",
+     "the value has 3 elements and the index range 3 downto 0 has 4", vhdl_diagnostic::Severity::Error},
+    {"record subtype of a signal's initial value",
+     "signal s : srec := (a => \"1010\", b => \"abc\"); begin end;",
+     "the value has 3 elements and the index range 1 to 2 has 2", vhdl_diagnostic::Severity::Error},
+    {"record subtype of a concurrent assignment's target",
+     "signal s : srec; begin s <= (a => \"10\", b => \"ab\"); end;",
+     "the value has 2 elements and the index range 3 downto 0 has 4", vhdl_diagnostic::Severity::Error},
+    {"record subtype of a variable assigned in a process",
+     "begin process variable v : srec; begin v := (\"10\", \"ab\"); wait; end process; end;",
+     "the value has 2 elements and the index range 3 downto 0 has 4", vhdl_diagnostic::Severity::Warning},
+    {"element constraint of an array of records",
+     "constant c : recs(0 to 1)(a(1 downto 0), b(1 to 1)) := (0 => (a => \"1\", b => \"a\"), "
+     "1 => (a => \"10\", b => \"b\")); begin end;",
+     "the value has 1 elements and the index range 1 downto 0 has 2", vhdl_diagnostic::Severity::Error},
+    {"element constraint of an array of arrays",
+     "signal t : bvs(0 to 1)(1 downto 0); begin t <= (\"1\", \"01\"); end;",
+     "the value has 1 elements and the index range 1 downto 0 has 2", vhdl_diagnostic::Severity::Error},
+    {"element constraint under an open index range",
+     "constant k : grid(0 to 0)(open)(1 downto 0) := (0 => (\"01\", \"101\")); begin end;",
+     "the value has 3 elements and the index range 1 downto 0 has 2", vhdl_diagnostic::Severity::Error},
+    {"field of a constrained record as the target", "signal s : srec; begin s.a <= \"101\"; end;",
+     "the value has 3 elements and the index range 3 downto 0 has 4", vhdl_diagnostic::Severity::Error},
+    {"an open index range takes any length",
+     "constant k : grid(0 to 0)(open)(1 downto 0) := (0 => (\"01\", \"10\", \"11\")); begin end;", "",
+     vhdl_diagnostic::Severity::Error},
+    {"subelements of the constrained lengths",
+     "signal s : srec := (a => \"1010\", b => \"ab\"); "
+     "constant k : grid(0 to 0)(open)(1 downto 0) := (0 => (\"01\", \"10\")); "
+     "signal t : bvs(0 to 1)(1 downto 0) := (others => (others => '1')); begin end;",
+     "", vhdl_diagnostic::Severity::Error},
+    {"a constraint known only at elaboration",
+     "signal s : rec(a(g - 1 downto 0), b(1 to 2)) := "
+     "(a => \"101\", b => \"ab\"); begin end;",
+     "", vhdl_diagnostic::Severity::Error},
+};
+
+class ConstrainedElementLengths : public ::testing::TestWithParam<ConstrainedElementRow> {};
+
+TEST_P(ConstrainedElementLengths, AreCheckedAgainstStaticValues) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::vector<std::string> details;
+  std::vector<vhdl_diagnostic::Severity> severities;
+  for (const auto& unit : libraries.add("work", std::string(CONSTRAINED_TYPES) + GetParam().text)) {
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics()) {
+      const auto* text = std::get_if<vhdl_diagnostic::Text>(&diagnostic.payload);
+      details.emplace_back(text != nullptr ? text->text : vhdl_diagnostic::code(diagnostic.kind));
+      severities.push_back(diagnostic.severity);
+    }
+  }
+  if (std::string_view(GetParam().detail).empty()) {
+    EXPECT_TRUE(details.empty()) << GetParam().text;
+    return;
+  }
+  EXPECT_EQ(details, std::vector<std::string>{GetParam().detail}) << GetParam().text;
+  EXPECT_EQ(severities, std::vector<vhdl_diagnostic::Severity>{GetParam().severity});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConstrainedElementLengths, ::testing::ValuesIn(CONSTRAINED_ELEMENT_ROWS),
+                         testing::row_name<ConstrainedElementRow>);
 
 }  // namespace
 }  // namespace vhdl_analyzer
