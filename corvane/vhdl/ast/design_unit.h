@@ -144,6 +144,7 @@ class DesignUnit {
   std::optional<EntityRef> origin(NodeId id) const;
   void set_origin(NodeId id, EntityRef from) { origins_[id.value] = from; }
   std::map<std::uint32_t, EntityRef>& origins() { return origins_; }
+  const std::map<std::uint32_t, EntityRef>& origins() const { return origins_; }
   NodeId root() const { return root_; }
   void set_root(NodeId root) { root_ = root; }
   // The attachment of a unit that no longer changes: made by `make` on the first call and the same for

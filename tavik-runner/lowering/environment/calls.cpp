@@ -135,9 +135,8 @@ EntityRef generic_formal_default(NodeStore& store, EntityRef call, std::size_t p
   EntityRef value{recorded.unit, object->default_value};
   // A package instance with a unit of its own holds a copy of the default that reads its generics.
   if (const vhdl_ast::DesignUnit* unit = store.unit(call.unit))
-    for (std::size_t index = 0; index < unit->size(); ++index)
-      if (unit->origin(NodeId::from_index(index)) == value)
-        return EntityRef{call.unit, NodeId::from_index(index)};
+    for (const auto& [copy, from] : unit->origins())
+      if (from == value) return EntityRef{call.unit, NodeId{copy}};
   return value;
 }
 
